@@ -1,0 +1,1 @@
+#include "colorcode/NumberText.h"

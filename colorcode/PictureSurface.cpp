@@ -1,0 +1,1 @@
+#include "colorcode/PictureSurface.h"

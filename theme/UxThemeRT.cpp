@@ -1,0 +1,8 @@
+#include "theme/UxThemeRT.h"
+
+void BindThemeLibrary() {}
+bool ThemeLibraryBound()
+{
+    return false;
+}
+void UnbindThemeLibrary() {}
