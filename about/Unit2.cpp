@@ -1,7 +1,152 @@
 #include "about/Unit2.h"
 
+#include "about/URLLink.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QString DialogFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
+const QRgb TransparentColour = qRgb(0, 255, 255);
+
+QFont DialogFont()
+{
+    QFont font(DialogFontFamily);
+    font.setPixelSize(12);
+    return font;
+}
+
+// Stands in for the program icon while the resources do not carry it: a
+// resistor drawn diagonally with brown, black and red bands and "1kΩ".
+QImage PlaceholderIcon()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(TransparentColour);
+    QPainter painter(&image);
+    // Hard edges only: a blended edge pixel would be neither cyan nor drawing.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(16, 18);
+    painter.rotate(-45);
+    painter.fillRect(-16, -1, 32, 2, QColor(128, 128, 128));
+    painter.fillRect(-9, -4, 18, 8, QColor(222, 196, 150));
+    painter.fillRect(-6, -4, 2, 8, QColor(128, 64, 0));
+    painter.fillRect(-2, -4, 2, 8, Qt::black);
+    painter.fillRect(2, -4, 2, 8, Qt::red);
+    painter.resetTransform();
+    QFont small;
+    small.setPixelSize(8);
+    small.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(small);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, 20, 10), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("1kΩ"));
+    return image;
+}
+
+} // namespace
+
+QPoint CentredTopLeft(const QRect &available, const QSize &size)
+{
+    const int left = available.left() + (available.width() - size.width()) / 2;
+    const int top = available.top() + (available.height() - size.height()) / 2;
+    return QPoint(qMax(left, available.left()), qMax(top, available.top()));
+}
+
+QImage ProgramIconImage()
+{
+    QImage source(QStringLiteral(":/icons/bandrix-32.png"));
+    if (source.isNull())
+        source = PlaceholderIcon();
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == (TransparentColour & RGB_MASK))
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return image;
+}
+
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("バージョン情報"));
+    setFixedSize(298, 182);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setFont(DialogFont());
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(111, 148, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    QFont linkFont = DialogFont();
+    linkFont.setUnderline(true);
+    QFont hintFont = DialogFont();
+    const auto makeLink
+        = [&](const char *name, TURLLink::TURLtype type, const QString &address, const QRect &geometry) {
+              auto *link = new TURLLink(this);
+              link->setObjectName(QString::fromLatin1(name));
+              link->setFont(linkFont);
+              link->SetLinkColor(Qt::red);
+              link->SetHintFormFont(hintFont);
+              link->SetURLType(type);
+              link->SetLink(address);
+              link->setText(address);
+              link->setGeometry(geometry);
+              return link;
+          };
+    MAIL = makeLink("MAIL", TURLLink::tpMAIL, QString::fromUtf8(BANDRIX_MAIL), QRect(160, 120, 105, 12));
+    URL = makeLink("URL", TURLLink::tpURL, QString::fromUtf8(BANDRIX_HOMEPAGE), QRect(24, 120, 123, 12));
+
+    const auto makeLabel = [this](const char *name, const QString &text, const QRect &geometry) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(geometry);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    Comments = makeLabel("Comments",
+                         QStringLiteral("サポートはホームページ上のBBSまたはE-Mailで行っております。"
+                                        "なるべくBBSの方をご利用下さい。"),
+                         QRect(24, 80, 250, 36));
+    Comments->setWordWrap(true);
+
+    ProgramIcon = makeLabel("ProgramIcon", QString(), QRect(16, 16, 49, 49));
+    ProgramIcon->setPixmap(
+        QPixmap::fromImage(ProgramIconImage().scaled(49, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+
+    Copyright = makeLabel("Copyright", QString::fromUtf8(BANDRIX_COPYRIGHT), QRect(72, 48, 218, 12));
+    ProductName = makeLabel("ProductName", QStringLiteral("Bandrix"), QRect(88, 24, 57, 12));
+    Version = makeLabel("Version", QStringLiteral("ver 1.20"), QRect(184, 24, 40, 12));
+
+    OKButton->setFocus();
+}
+
+void TAboutBox::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // Placing the box ourselves also keeps the dialog from re-centring it on every showing.
+        if (!FPlaced) {
+            const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+            if (screen)
+                FLastPos = CentredTopLeft(screen->availableGeometry(), frameGeometry().size());
+            FPlaced = true;
+        }
+        move(FLastPos);
+    } else if (!visible && isVisible()) {
+        FLastPos = pos();
+    }
+    QDialog::setVisible(visible);
 }
