@@ -79,7 +79,7 @@ public:
     // What a left press opens: "mailto:" + Link for a mail link, Link itself otherwise.
     QUrl Target() const;
 
-    const THintForm *HintForm() const { return FHintForm; }
+    THintForm *HintForm() const { return FHintForm; }
     bool HintShown() const { return FHintShown; }
 
 protected:

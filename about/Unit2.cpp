@@ -48,6 +48,17 @@ QImage PlaceholderIcon()
     return image;
 }
 
+// The layout was drawn for one particular font; with the font the desktop
+// substitutes a text may need a pixel or two more. A label keeps its designed
+// place and grows to its text, so no letter and no underline is cut off.
+void GrowToText(QLabel *label)
+{
+    QSize needed = label->sizeHint();
+    if (label->wordWrap())
+        needed = QSize(label->width(), label->heightForWidth(label->width()));
+    label->resize(label->size().expandedTo(needed));
+}
+
 } // namespace
 
 QPoint CentredTopLeft(const QRect &available, const QSize &size)
@@ -115,6 +126,7 @@ TAboutBox::TAboutBox(QWidget *parent)
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(geometry);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        GrowToText(label);
         return label;
     };
     Comments = makeLabel("Comments",
@@ -122,6 +134,7 @@ TAboutBox::TAboutBox(QWidget *parent)
                                         "なるべくBBSの方をご利用下さい。"),
                          QRect(24, 80, 250, 36));
     Comments->setWordWrap(true);
+    GrowToText(Comments);
 
     ProgramIcon = makeLabel("ProgramIcon", QString(), QRect(16, 16, 49, 49));
     ProgramIcon->setPixmap(
