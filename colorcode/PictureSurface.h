@@ -33,7 +33,8 @@ constexpr QPoint BodyColorSamplePoint {135, 22};
 // the picture, from which nothing is painted.
 QPoint SeedPoint(TSeedTable seeds, TResistorKind kind, int slot);
 
-// A fresh copy of the kind's picture: "ippan" or "seimitu", looked up without regard to case.
+// A fresh copy of the kind's picture: "ippan" or "seimitu", looked up without regard to case;
+// any other name gives a null image.
 QImage ResistorPicture(TResistorKind kind);
 QImage ResistorPictureByName(const QString &name);
 
