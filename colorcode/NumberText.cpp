@@ -4,6 +4,7 @@
 // exact integer scaled by powers of two and five, rounded once at the end.
 #include "colorcode/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -146,6 +147,8 @@ struct BigNum
         return lost;
     }
 
+    std::uint32_t limbAt(int index) const { return index < size ? limb[index] : 0; }
+
     int bitLength() const
     {
         if (isZero())
@@ -175,9 +178,16 @@ struct BigNum
     // Bits [from, from + 64) as one word.
     std::uint64_t bits64(int from) const
     {
-        std::uint64_t value = 0;
-        for (int i = 63; i >= 0; --i)
-            value = (value << 1) | (bit(from + i) ? 1u : 0u);
+        const int first = from / 32;
+        const int rest = from % 32;
+        std::uint64_t window = 0; // three limbs from `first` on, 96 bits, of which 64 are wanted
+        std::uint32_t third = 0;
+        for (int i = 1; i >= 0; --i)
+            window = (window << 32) | limbAt(first + i);
+        third = limbAt(first + 2);
+        std::uint64_t value = window >> rest;
+        if (rest != 0)
+            value |= std::uint64_t(third) << (64 - rest);
         return value;
     }
 };
@@ -219,16 +229,46 @@ long double Compose(const Extended &parts)
     return value;
 }
 
+struct Pow5WideTable
+{
+    std::uint64_t value[28];
+    constexpr Pow5WideTable()
+        : value()
+    {
+        value[0] = 1;
+        for (int i = 1; i < 28; ++i)
+            value[i] = value[i - 1] * 5;
+    }
+};
+constexpr Pow5WideTable Pow5Wide;
+
 constexpr std::uint64_t TenTo17 = 100000000000000000ull;
 constexpr std::uint64_t TenTo18 = 1000000000000000000ull;
 
 // floor(2 * significand * 2^binaryExponent * 10^scale) and whether that floor was inexact.
 std::uint64_t ScaledTwice(std::uint64_t significand, int binaryExponent, int scale, bool &inexact, bool &tooLarge)
 {
+    const int shift = binaryExponent + scale + 1;
+    if (scale >= 0 && scale <= 27 && shift <= 0) {
+        // Values of everyday size: the product fits in 128 bits (5^27 < 2^63).
+        unsigned __int128 product = static_cast<unsigned __int128>(significand) * Pow5Wide.value[scale];
+        const int drop = -shift;
+        if (drop >= 128) {
+            inexact = product != 0;
+            product = 0;
+        } else if (drop > 0) {
+            inexact = (product & ((static_cast<unsigned __int128>(1) << drop) - 1)) != 0;
+            product >>= drop;
+        } else {
+            inexact = false;
+        }
+        tooLarge = (product >> 64) != 0;
+        return static_cast<std::uint64_t>(product);
+    }
+
     BigNum x(significand);
     if (scale > 0)
         x.mulPow5(scale);
-    const int shift = binaryExponent + scale + 1;
     inexact = false;
     if (shift > 0)
         x.shiftLeft(shift);
@@ -244,8 +284,10 @@ std::uint64_t ScaledTwice(std::uint64_t significand, int binaryExponent, int sca
 // its decimal exponent E, value ~ N * 10^(E - 18), rounded to nearest, ties to even.
 void EighteenDigits(std::uint64_t significand, int binaryExponent, std::uint64_t &digits, int &decimalExponent)
 {
-    const int leadingBit = binaryExponent + 63;
-    int exponent = static_cast<int>(std::floor(leadingBit * 0.30102999566398119521)) + 1;
+    // A first guess at E from log10 of the value; it is off by one only next to a
+    // power of ten, and the loop below corrects it.
+    const double log2Value = binaryExponent + std::log2(static_cast<double>(significand));
+    int exponent = static_cast<int>(std::floor(log2Value * 0.30102999566398119521)) + 1;
     for (;;) {
         bool inexact = false;
         bool tooLarge = false;
@@ -386,9 +428,16 @@ std::string FloatToStr(long double value)
         ++exponent;
     }
     char digits[16];
-    for (int i = 14; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + fifteen % 10);
-        fifteen /= 10;
+    // Two independent 32-bit halves are cheaper than one chain of 64-bit divisions.
+    auto high = static_cast<std::uint32_t>(fifteen / 100000000);
+    auto low = static_cast<std::uint32_t>(fifteen % 100000000);
+    for (int i = 14; i >= 7; --i) {
+        digits[i] = static_cast<char>('0' + low % 10);
+        low /= 10;
+    }
+    for (int i = 6; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + high % 10);
+        high /= 10;
     }
     int count = 15;
     while (count > 1 && digits[count - 1] == '0')
@@ -399,8 +448,9 @@ std::string FloatToStr(long double value)
         text += '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent >= 1) {
-            for (int i = 0; i < exponent; ++i)
-                text += i < count ? digits[i] : '0';
+            text.append(digits, std::min(count, exponent));
+            if (exponent > count)
+                text.append(exponent - count, '0');
             if (count > exponent) {
                 text += separator;
                 text.append(digits + exponent, count - exponent);
