@@ -2,13 +2,14 @@
 
 #include "about/URLLink.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -50,13 +51,30 @@ QImage PlaceholderIcon()
 
 // The layout was drawn for one particular font; with the font the desktop
 // substitutes a text may need a pixel or two more. A label keeps its designed
-// place and grows to its text, so no letter and no underline is cut off.
-void GrowToText(QLabel *label)
+// place and grows to its text, so that no letter and no underline is cut off.
+void Place(QLabel *label, const QRect &designed)
 {
     QSize needed = label->sizeHint();
     if (label->wordWrap())
-        needed = QSize(label->width(), label->heightForWidth(label->width()));
-    label->resize(label->size().expandedTo(needed));
+        needed = QSize(designed.width(), label->heightForWidth(designed.width()));
+    label->setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(needed)));
+}
+
+// Where the window system will put the frame around the box. Some systems know
+// it only once a window is on screen; the main window's frame is then the best guess.
+QMargins ExpectedFrameMargins(QWidget *box)
+{
+    box->winId();
+    QMargins margins = box->windowHandle()->frameMargins();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (int i = 0; margins.isNull() && i < windows.size(); ++i) {
+        const QWidget *other = windows.at(i);
+        if (other != box && other->isVisible() && other->windowHandle()
+            && (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog)
+            && !(other->windowFlags() & Qt::FramelessWindowHint))
+            margins = other->windowHandle()->frameMargins();
+    }
+    return margins;
 }
 
 } // namespace
@@ -104,45 +122,44 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     QFont linkFont = DialogFont();
     linkFont.setUnderline(true);
-    QFont hintFont = DialogFont();
-    const auto makeLink
-        = [&](const char *name, TURLLink::TURLtype type, const QString &address, const QRect &geometry) {
-              auto *link = new TURLLink(this);
-              link->setObjectName(QString::fromLatin1(name));
-              link->setFont(linkFont);
-              link->SetLinkColor(Qt::red);
-              link->SetHintFormFont(hintFont);
-              link->SetURLType(type);
-              link->SetLink(address);
-              link->setText(address);
-              link->setGeometry(geometry);
-              return link;
-          };
-    MAIL = makeLink("MAIL", TURLLink::tpMAIL, QString::fromUtf8(BANDRIX_MAIL), QRect(160, 120, 105, 12));
-    URL = makeLink("URL", TURLLink::tpURL, QString::fromUtf8(BANDRIX_HOMEPAGE), QRect(24, 120, 123, 12));
-
-    const auto makeLabel = [this](const char *name, const QString &text, const QRect &geometry) {
+    const QFont hintFont = DialogFont();
+    const auto makeLink = [&](const char *name, TURLLink::TURLtype type, const QString &address) {
+        auto *link = new TURLLink(this);
+        link->setObjectName(QString::fromLatin1(name));
+        link->setFont(linkFont);
+        link->SetLinkColor(Qt::red);
+        link->SetHintFormFont(hintFont);
+        link->SetURLType(type);
+        link->SetLink(address);
+        link->setText(address);
+        return link;
+    };
+    const auto makeLabel = [this](const char *name, const QString &text) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(geometry);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        GrowToText(label);
         return label;
     };
+    MAIL = makeLink("MAIL", TURLLink::tpMAIL, QString::fromUtf8(BANDRIX_MAIL));
+    URL = makeLink("URL", TURLLink::tpURL, QString::fromUtf8(BANDRIX_HOMEPAGE));
     Comments = makeLabel("Comments",
                          QStringLiteral("サポートはホームページ上のBBSまたはE-Mailで行っております。"
-                                        "なるべくBBSの方をご利用下さい。"),
-                         QRect(24, 80, 250, 36));
+                                        "なるべくBBSの方をご利用下さい。"));
     Comments->setWordWrap(true);
-    GrowToText(Comments);
-
-    ProgramIcon = makeLabel("ProgramIcon", QString(), QRect(16, 16, 49, 49));
+    ProgramIcon = makeLabel("ProgramIcon", QString());
     ProgramIcon->setPixmap(
         QPixmap::fromImage(ProgramIconImage().scaled(49, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    Copyright = makeLabel("Copyright", QString::fromUtf8(BANDRIX_COPYRIGHT));
+    ProductName = makeLabel("ProductName", QStringLiteral("Bandrix"));
+    Version = makeLabel("Version", QStringLiteral("ver 1.20"));
 
-    Copyright = makeLabel("Copyright", QString::fromUtf8(BANDRIX_COPYRIGHT), QRect(72, 48, 218, 12));
-    ProductName = makeLabel("ProductName", QStringLiteral("Bandrix"), QRect(88, 24, 57, 12));
-    Version = makeLabel("Version", QStringLiteral("ver 1.20"), QRect(184, 24, 40, 12));
+    Place(ProgramIcon, QRect(16, 16, 49, 49));
+    Place(ProductName, QRect(88, 24, 57, 12));
+    Place(Version, QRect(184, 24, 40, 12));
+    Place(Copyright, QRect(72, 48, 218, 12));
+    Place(Comments, QRect(24, 80, 250, 36));
+    Place(URL, QRect(24, 120, 123, 12));
+    Place(MAIL, QRect(160, 120, 105, 12));
 
     OKButton->setFocus();
 }
@@ -154,7 +171,7 @@ void TAboutBox::setVisible(bool visible)
         if (!FPlaced) {
             const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
             if (screen)
-                FLastPos = CentredTopLeft(screen->availableGeometry(), frameGeometry().size());
+                FLastPos = CentredTopLeft(screen->availableGeometry(), size().grownBy(ExpectedFrameMargins(this)));
             FPlaced = true;
         }
         move(FLastPos);
