@@ -1,0 +1,73 @@
+#include "app/Application.h"
+
+#include "app/MessageBoxes.h"
+#include "colorcode/NumberText.h"
+
+#include <QFont>
+#include <QLocale>
+
+TBandrixApplication::TBandrixApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TBandrixApplication::notify(QObject *receiver, QEvent *event)
+{
+    // Handlers catch their own errors at their entry points, before the error
+    // could unwind through the toolkit; this catches what any other event
+    // handler lets escape, so the program goes on after the report.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ReportError(error);
+        return false;
+    }
+}
+
+bool TBandrixApplication::event(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ApplyLocaleDecimalSeparator();
+    return QApplication::event(event);
+}
+
+QString WindowFontFamily()
+{
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+QFont WindowFont()
+{
+    QFont font(WindowFontFamily());
+    font.setPixelSize(12);
+    return font;
+}
+
+void SetupBandrixApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Bandrix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
+    // The window's font rarely exists outside Windows: proportional Japanese
+    // Gothic faces stand in for it, so no text shows missing-glyph boxes.
+    QFont::insertSubstitutions(WindowFontFamily(),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
+                                QStringLiteral("TakaoPGothic"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("IPAGothic")});
+    // Menus, list pop-ups and message boxes are windows of their own and do
+    // not inherit the main window's font.
+    QApplication::setFont(WindowFont());
+    ApplyLocaleDecimalSeparator();
+}
+
+char DecimalSeparatorOf(const QString &localeDecimalPoint)
+{
+    if (localeDecimalPoint.size() == 1 && localeDecimalPoint.at(0).unicode() < 0x80)
+        return static_cast<char>(localeDecimalPoint.at(0).unicode());
+    return '.';
+}
+
+void ApplyLocaleDecimalSeparator()
+{
+    SetDecimalSeparator(DecimalSeparatorOf(QLocale::system().decimalPoint()));
+}
