@@ -168,6 +168,39 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
             child->setContextMenuPolicy(Qt::NoContextMenu);
     }
 
+    // The designer's names, for assistive tools and for finding a control by name.
+    const std::pair<QObject *, const char *> names[] = {{PageControl1, "PageControl1"},
+                                                        {TabSheet1, "TabSheet1"},
+                                                        {RadioButton1, "RadioButton1"},
+                                                        {RadioButton2, "RadioButton2"},
+                                                        {Button1, "Button1"},
+                                                        {TabSheet2, "TabSheet2"},
+                                                        {ComboBox1, "ComboBox1"},
+                                                        {ComboBox2, "ComboBox2"},
+                                                        {ComboBox3, "ComboBox3"},
+                                                        {ComboBox4, "ComboBox4"},
+                                                        {ComboBox5, "ComboBox5"},
+                                                        {Image1, "Image1"},
+                                                        {Image2, "Image2"},
+                                                        {RadioButton3, "RadioButton3"},
+                                                        {RadioButton4, "RadioButton4"},
+                                                        {Button2, "Button2"},
+                                                        {Edit2, "Edit2"},
+                                                        {ComboBox7, "ComboBox7"},
+                                                        {Edit1, "Edit1"},
+                                                        {Edit3, "Edit3"},
+                                                        {ComboBox6, "ComboBox6"},
+                                                        {Button3, "Button3"},
+                                                        {Button4, "Button4"},
+                                                        {PopupMenu1, "PopupMenu1"},
+                                                        {N1, "N1"},
+                                                        {N2, "N2"},
+                                                        {About1, "About1"},
+                                                        {Exit1, "Exit1"}};
+    for (const auto &[control, name] : names)
+        control->setObjectName(QLatin1String(name));
+    setObjectName(QStringLiteral("Form1"));
+
     ConnectHandlers();
     FormCreate();
 }

@@ -172,6 +172,41 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("typed"));
     }
 
+    void tabKeyFollowsTabOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("precision");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("reached");
+        QTest::newRow("value tab") << 1 << false << QStringLiteral("Edit2") << false
+                                   << QStringList {"ComboBox7", "Edit3", "ComboBox6", "Button4"};
+        QTest::newRow("Edit1 is skipped")
+            << 0 << false << QStringLiteral("ComboBox5") << false << QStringList {"Button3"};
+        QTest::newRow("only the checked general kind")
+            << 0 << false << QStringLiteral("Button1") << true << QStringList {"RadioButton1"};
+        QTest::newRow("only the checked precision kind")
+            << 0 << true << QStringLiteral("Button1") << true << QStringList {"RadioButton2"};
+    }
+
+    void tabKeyFollowsTabOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, precision);
+        QFETCH(QString, start);
+        QFETCH(bool, backwards);
+        QFETCH(QStringList, reached);
+        auto form = Open();
+        ShowPage(*form, page);
+        if (precision)
+            Click(form->RadioButton2);
+        form->findChild<QWidget *>(start)->setFocus();
+        for (const QString &name : reached) {
+            QTest::keyClick(form->focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            QCOMPARE(form->focusWidget()->objectName(), name);
+        }
+    }
+
     void refusedValueShowsErrorBoxAndKeepsResult_data()
     {
         QTest::addColumn<QString>("typed");
