@@ -2,6 +2,7 @@
 
 #include "app/MessageBoxes.h"
 #include "colorcode/NumberText.h"
+#include "resources/ProgramIcon.h"
 
 #include <QFont>
 #include <QLocale>
@@ -47,6 +48,7 @@ void SetupBandrixApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Bandrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
+    QApplication::setWindowIcon(ProgramIcon());
     // The window's font rarely exists outside Windows: proportional Japanese
     // Gothic faces stand in for it, so no text shows missing-glyph boxes.
     QFont::insertSubstitutions(WindowFontFamily(),

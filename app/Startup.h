@@ -10,7 +10,7 @@ class TForm1;
 
 struct TStartHooks
 {
-    QString SettingsPath;                    // empty: the default location
+    QString SettingsPath; // empty: the default location
     std::function<void(TForm1 &)> FirstPaint; // runs once after the main window's first paint
 };
 
