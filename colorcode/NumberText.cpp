@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -72,8 +73,10 @@ struct BigNum
             mulAdd(Pow5Table[exponent], 0);
     }
 
-    // Returns the remainder.
-    std::uint32_t divSmall(std::uint32_t divisor)
+    // Returns the remainder. With a compile-time divisor (std::integral_constant)
+    // the division becomes a multiplication, which matters for large exponents.
+    template<typename Divisor>
+    std::uint32_t divSmall(Divisor divisor)
     {
         std::uint64_t rest = 0;
         for (int i = size - 1; i >= 0; --i) {
@@ -91,7 +94,7 @@ struct BigNum
     {
         bool inexact = false;
         for (; exponent >= Pow5ChunkExponent; exponent -= Pow5ChunkExponent)
-            inexact |= divSmall(Pow5Table[Pow5ChunkExponent]) != 0;
+            inexact |= divSmall(std::integral_constant<std::uint32_t, Pow5Table[Pow5ChunkExponent]>()) != 0;
         if (exponent > 0)
             inexact |= divSmall(Pow5Table[exponent]) != 0;
         return inexact;
