@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -245,6 +246,9 @@ struct Pow5WideTable
 };
 constexpr Pow5WideTable Pow5Wide;
 
+// Largest first: 14 zeros at most (a 15-digit significand never ends in 15 zeros).
+constexpr std::pair<std::uint64_t, int> TrailingZeroSteps[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
+
 constexpr std::uint64_t TenTo17 = 100000000000000000ull;
 constexpr std::uint64_t TenTo18 = 1000000000000000000ull;
 
@@ -287,9 +291,9 @@ std::uint64_t ScaledTwice(std::uint64_t significand, int binaryExponent, int sca
 // its decimal exponent E, value ~ N * 10^(E - 18), rounded to nearest, ties to even.
 void EighteenDigits(std::uint64_t significand, int binaryExponent, std::uint64_t &digits, int &decimalExponent)
 {
-    // A first guess at E from log10 of the value; it is off by one only next to a
-    // power of ten, and the loop below corrects it.
-    const double log2Value = binaryExponent + std::log2(static_cast<double>(significand));
+    // A first guess at E from log10 of the value, with log2(1 + f) taken as f; it
+    // is off by one only close to a power of ten, and the loop below corrects it.
+    const double log2Value = binaryExponent + 62 + static_cast<double>(significand) * 0x1p-63;
     int exponent = static_cast<int>(std::floor(log2Value * 0.30102999566398119521)) + 1;
     for (;;) {
         bool inexact = false;
@@ -355,9 +359,37 @@ struct DigitRun
     }
 };
 
-// Rounds (quotient + sticky) * 2^scale to the extended format. Returns false when
-// the rounded value is beyond the range.
-bool RoundToExtended(const BigNum &quotient, int scale, bool sticky, bool negative, long double &result)
+// A 128-bit integer with the few bit queries that rounding needs, for the texts
+// of everyday length and size.
+struct WideNum
+{
+    unsigned __int128 value;
+
+    int bitLength() const
+    {
+        const auto high = static_cast<std::uint64_t>(value >> 64);
+        const auto low = static_cast<std::uint64_t>(value);
+        if (high != 0)
+            return 128 - __builtin_clzll(high);
+        return low != 0 ? 64 - __builtin_clzll(low) : 0;
+    }
+    bool bit(int index) const { return index >= 0 && index < 128 && ((value >> index) & 1) != 0; }
+    bool anyBitBelow(int index) const
+    {
+        if (index <= 0)
+            return false;
+        if (index >= 128)
+            return value != 0;
+        return (value & ((static_cast<unsigned __int128>(1) << index) - 1)) != 0;
+    }
+    std::uint64_t bits64(int from) const { return from >= 128 ? 0 : static_cast<std::uint64_t>(value >> from); }
+};
+
+// Rounds (quotient + sticky) * 2^scale to the extended format, where sticky
+// stands for a non-zero remainder below the quotient's last bit. Returns false
+// when the rounded value is beyond the range.
+template<typename Integer>
+bool RoundToExtended(const Integer &quotient, int scale, bool sticky, bool negative, long double &result)
 {
     Extended parts {0, 0, negative};
     const int leadingBit = quotient.bitLength() - 1 + scale;
@@ -430,52 +462,60 @@ std::string FloatToStr(long double value)
         fifteen = 100000000000000ull;
         ++exponent;
     }
-    char digits[16];
-    // Two independent 32-bit halves are cheaper than one chain of 64-bit divisions.
-    auto high = static_cast<std::uint32_t>(fifteen / 100000000);
-    auto low = static_cast<std::uint32_t>(fifteen % 100000000);
-    for (int i = 14; i >= 7; --i) {
-        digits[i] = static_cast<char>('0' + low % 10);
-        low /= 10;
-    }
-    for (int i = 6; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + high % 10);
-        high /= 10;
-    }
+    // Drop the trailing zeros first, then write only the digits that remain.
     int count = 15;
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
+    for (const auto &[power, zeros] : TrailingZeroSteps) {
+        if (fifteen % power == 0) {
+            fifteen /= power;
+            count -= zeros;
+        }
+    }
+    char digits[16];
+    for (int i = count - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + fifteen % 10);
+        fifteen /= 10;
+    }
 
-    std::string text;
+    // At most "-", 15 digits, a separator, "E-" and four exponent digits.
+    char text[32];
+    char *out = text;
     if (parts.negative)
-        text += '-';
+        *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent >= 1) {
-            text.append(digits, std::min(count, exponent));
-            if (exponent > count)
-                text.append(exponent - count, '0');
+            const int whole = std::min(count, exponent);
+            out = std::copy(digits, digits + whole, out);
+            out = std::fill_n(out, exponent - whole, '0');
             if (count > exponent) {
-                text += separator;
-                text.append(digits + exponent, count - exponent);
+                *out++ = separator;
+                out = std::copy(digits + exponent, digits + count, out);
             }
         } else {
-            text += '0';
-            text += separator;
-            text.append(-exponent, '0');
-            text.append(digits, count);
+            *out++ = '0';
+            *out++ = separator;
+            out = std::fill_n(out, -exponent, '0');
+            out = std::copy(digits, digits + count, out);
         }
     } else {
-        text += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            text += separator;
-            text.append(digits + 1, count - 1);
+            *out++ = separator;
+            out = std::copy(digits + 1, digits + count, out);
         }
-        text += 'E';
+        *out++ = 'E';
         if (exponent - 1 < 0)
-            text += '-';
-        text += std::to_string(std::abs(exponent - 1));
+            *out++ = '-';
+        int magnitude = std::abs(exponent - 1);
+        char reversed[8];
+        int length = 0;
+        do {
+            reversed[length++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        while (length > 0)
+            *out++ = reversed[--length];
     }
-    return text;
+    return std::string(text, out);
 }
 
 long double StrToFloat(std::string_view text)
@@ -551,6 +591,29 @@ long double StrToFloat(std::string_view text)
     // value = digits * 10^scale
     const int scale = static_cast<int>(lead - static_cast<long long>(significant));
 
+    long double result;
+    if (!sticky && significant <= 19 && scale >= -24 && scale <= 27) {
+        // Up to 19 digits fit 64 bits; 5^27 and the quotient by 5^24 keep 128 bits enough.
+        std::uint64_t digits = 0;
+        for (std::size_t k = 0; k < significant; ++k)
+            digits = digits * 10 + static_cast<std::uint64_t>(run.at(first + k) - '0');
+        WideNum wide {digits};
+        int binaryScale = scale;
+        if (scale >= 0) {
+            wide.value *= Pow5Wide.value[scale];
+        } else {
+            const int shift = 127 - wide.bitLength();
+            const unsigned __int128 dividend = wide.value << shift;
+            const std::uint64_t divisor = Pow5Wide.value[-scale];
+            wide.value = dividend / divisor;
+            sticky = dividend - wide.value * divisor != 0;
+            binaryScale -= shift;
+        }
+        if (!RoundToExtended(wide, binaryScale, sticky, negative, result))
+            NotAFloat(text);
+        return result;
+    }
+
     BigNum number(0);
     for (std::size_t k = 0; k < significant;) {
         std::uint32_t chunk = 0;
@@ -576,7 +639,6 @@ long double StrToFloat(std::string_view text)
         sticky |= number.divPow5(-scale);
     }
 
-    long double result;
     if (!RoundToExtended(number, binaryScale, sticky, negative, result))
         NotAFloat(text);
     return result;
