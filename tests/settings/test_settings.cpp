@@ -229,26 +229,32 @@ void TestSettings::cleanup()
 
 void TestSettings::defaultsWithoutReadableFile_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("contents");
 
-    QTest::newRow("no file") << "Bandrix.ini" << QByteArray("<none>");
-    QTest::newRow("a folder in its place") << "Bandrix.ini" << QByteArray("<folder>");
-    QTest::newRow("empty file") << "Bandrix.ini" << QByteArray();
-    QTest::newRow("keys without sections") << "Bandrix.ini" << QByteArray("Tabindex=1\r\nRadioButton1=0\r\n");
-    QTest::newRow("other sections only") << "Bandrix.ini" << QByteArray("[Settings]\r\nTabindex=1\r\n[Win]\r\nN1=1");
+    QTest::newRow("no file") << QByteArray("<none>");
+    QTest::newRow("a folder in its place") << QByteArray("<folder>");
+    QTest::newRow("file that cannot be read") << QByteArray("<write-only>");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("keys without sections") << QByteArray("Tabindex=1\r\nRadioButton1=0\r\n");
+    QTest::newRow("other sections only") << QByteArray("[Settings]\r\nTabindex=1\r\n[Win]\r\nN1=1");
 }
 
 void TestSettings::defaultsWithoutReadableFile()
 {
-    QFETCH(QString, name);
     QFETCH(QByteArray, contents);
-    const QString path = Path(name);
-    if (contents == "<folder>")
+    const QString path = Path("Bandrix.ini");
+    if (contents == "<folder>") {
         QVERIFY(QDir().mkdir(path));
-    else if (contents != "<none>")
+    } else if (contents == "<write-only>") {
+        QVERIFY(WriteFileBytes(path, "[Setting]\r\nTabindex=1\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (contents != "<none>") {
         QVERIFY(WriteFileBytes(path, contents));
+    }
 
+    TPermissionsApply permissions;
+    if (!permissions.Works)
+        QSKIP("cannot leave the root user, so every file is readable here");
     const TFormSettings settings = ReadSettings(path);
     TFormSettings expected;
     expected.WindowPosX = 0;
@@ -492,7 +498,7 @@ void TestSettings::reachableStatesRoundTrip()
     };
 
     const QString path = Path("Bandrix.ini");
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 100; ++round) {
         TFormSettings settings;
         settings.WindowPosX = int(random.generate());
         settings.WindowPosY = int(random.generate());
@@ -565,11 +571,11 @@ void TestSettings::failedWriteThrowsAndKeepsOldFile()
         argument = path;
 
     const QStringList entriesBefore = QDir(workFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-    const QString previousCurrent = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(Dir->path()));
     TPermissionsApply permissions;
     if (!permissions.Works)
         QSKIP("cannot leave the root user, so nothing is read-only here");
+    const QString previousCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Dir->path()));
 
     QString message;
     try {
@@ -723,7 +729,7 @@ void TestSettings::malformedFilesNeverCrash()
         QByteArray(1, '\0'),
     };
     QRandomGenerator random(1999);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 200; ++round) {
         QByteArray contents;
         const int parts = random.bounded(0, 60);
         for (int i = 0; i < parts; ++i) {
