@@ -101,11 +101,22 @@ def union(*shapes):
         max(s[0][2] for s in shapes),
         max(s[0][3] for s in shapes),
     )
-    return box, lambda x, y: any(s[1](x, y) for s in shapes)
+    tests = [s[1] for s in shapes]
+
+    def inside(x, y):
+        for test in tests:
+            if test(x, y):
+                return True
+        return False
+
+    return box, inside
 
 
-def clipped(shape, keep):
-    return shape[0], lambda x, y: shape[1](x, y) and keep(x, y)
+def intersection(cheap, costly):
+    """Inside both; the cheaper test is asked first."""
+    (l1, t1, r1, b1), first = cheap
+    (l2, t2, r2, b2), second = costly
+    return (max(l1, l2), max(t1, t2), min(r1, r2), min(b1, b2)), lambda x, y: first(x, y) and second(x, y)
 
 
 def rounded_box(left, top, right, bottom, radius):
@@ -152,11 +163,11 @@ def resistor_layers(size):
         (capsule(*lead_ends, lead_radius), LEAD),
         (resistor_body(outline), BODY_EDGE),
         (body, BODY),
-        (clipped(capsule(axis_point(-0.16, -0.055), axis_point(0.16, -0.055), max(0.6 * pixel, 0.014)), body[1]), SHINE),
+        (intersection(capsule(axis_point(-0.16, -0.055), axis_point(0.16, -0.055), max(0.6 * pixel, 0.014)), body), SHINE),
     ]
     for centre, colour in zip(BAND_CENTRES, BANDS):
-        keep = lambda x, y, c=centre: abs(to_axis(x, y)[0] - c) <= BAND_HALF_WIDTH
-        layers.append((clipped(body, keep), colour))
+        band = ((0.0, 0.0, 1.0, 1.0), lambda x, y, c=centre: abs(to_axis(x, y)[0] - c) <= BAND_HALF_WIDTH)
+        layers.append((intersection(band, body), colour))
     return layers
 
 
