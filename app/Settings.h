@@ -35,7 +35,9 @@ TFormSettings ReadSettings(const QString &path);
 
 // Writes all eighteen keys into the file's existing lines and replaces the file
 // whole or not at all; lines of other keys and sections stay as they are.
-// Throws EBandrixError "<full native path> に書き込めません".
+// Throws EBandrixError "<full native path> に書き込めません" when the file
+// cannot be written, and also when it exists but cannot be read, because its
+// other lines could not be kept.
 void WriteSettings(const QString &path, const TFormSettings &settings);
 
 // "Bandrix.ini" beside the program, or in the user's configuration folder when
