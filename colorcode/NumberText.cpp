@@ -182,16 +182,13 @@ struct BigNum
     // Bits [from, from + 64) as one word.
     std::uint64_t bits64(int from) const
     {
+        // The 64 wanted bits lie within the three limbs from `first` on.
         const int first = from / 32;
         const int rest = from % 32;
-        std::uint64_t window = 0; // three limbs from `first` on, 96 bits, of which 64 are wanted
-        std::uint32_t third = 0;
-        for (int i = 1; i >= 0; --i)
-            window = (window << 32) | limbAt(first + i);
-        third = limbAt(first + 2);
-        std::uint64_t value = window >> rest;
+        const std::uint64_t lowTwo = (std::uint64_t(limbAt(first + 1)) << 32) | limbAt(first);
+        std::uint64_t value = lowTwo >> rest;
         if (rest != 0)
-            value |= std::uint64_t(third) << (64 - rest);
+            value |= std::uint64_t(limbAt(first + 2)) << (64 - rest);
         return value;
     }
 };
