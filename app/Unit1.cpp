@@ -214,6 +214,8 @@ void TForm1::CreateCodeTab()
     RadioButton1 = MakeRadioButton(TabSheet1, Text(KindCaption(rkGeneral)), QRect(8, 24, 73, 17));
     RadioButton2 = MakeRadioButton(TabSheet1, Text(KindCaption(rkPrecision)), QRect(8, 48, 81, 17));
     Button1 = MakeButton(TabSheet1, QStringLiteral("変換"), QRect(8, 96, 81, 25));
+    // Drawn as the page's default button; the window passes Enter to it.
+    Button1->setDefault(true);
     ComboBox1 = MakeList(TabSheet1, DigitListItems(), QRect(96, 16, 41, 20), 12, QPalette::Light,
                          QStringLiteral("第1数字の色"));
     ComboBox2 = MakeList(TabSheet1, DigitListItems(), QRect(136, 16, 41, 20), 12, QPalette::Light,
@@ -254,6 +256,7 @@ void TForm1::CreateValueTab()
     RadioButton3 = MakeRadioButton(TabSheet2, Text(KindCaption(rkGeneral)), QRect(8, 24, 73, 17));
     RadioButton4 = MakeRadioButton(TabSheet2, Text(KindCaption(rkPrecision)), QRect(8, 48, 73, 17));
     Button2 = MakeButton(TabSheet2, QStringLiteral("変換"), QRect(8, 96, 81, 25));
+    Button2->setDefault(true);
     Edit2 = MakeEdit(TabSheet2, QRect(104, 16, 65, 20), QStringLiteral("抵抗値の入力"));
     ComboBox7 = MakeList(TabSheet2, ValueToleranceListItems(), QRect(232, 16, 65, 20), 8, QPalette::Base,
                          QStringLiteral("許容差"));
