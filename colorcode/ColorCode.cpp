@@ -14,7 +14,7 @@ struct TColorRow
     std::optional<TColor> Display;
 };
 
-const std::array<TColorRow, BandColorCount> ColorTable = {{
+constexpr std::array<TColorRow, BandColorCount> ColorTable = {{
     {"黒", 0, 0, "", 0x000000},
     {"茶", 1, 1, "±1%", 0x000080},
     {"赤", 2, 2, "±2%", 0x0000FF},
@@ -35,14 +35,19 @@ const TColorRow &Row(TBandColor color)
     return ColorTable.at(static_cast<std::size_t>(color));
 }
 
-const std::vector<TBandColor> DigitList = {bcBlack, bcBrown, bcRed,    bcOrange, bcYellow,
-                                           bcGreen, bcBlue,  bcViolet, bcGray,   bcWhite};
-const std::vector<TBandColor> MultiplierList = {bcBlack, bcBrown,  bcRed,  bcOrange, bcYellow, bcGreen,
-                                                bcBlue,  bcViolet, bcGray, bcWhite,  bcGold,   bcSilver};
-const std::vector<TBandColor> CodeToleranceList = {bcBrown, bcRed, bcGreen, bcBlue, bcViolet, bcGold, bcSilver, bcNone};
-const std::vector<TBandColor> ValueToleranceList = {bcViolet, bcBlue, bcGreen, bcBrown, bcRed, bcGold, bcSilver, bcNone};
+// Constant arrays, so that the lists are complete even for callers that run
+// during the static initialisation of other files.
+constexpr std::array<TBandColor, 10> DigitList
+    = {bcBlack, bcBrown, bcRed, bcOrange, bcYellow, bcGreen, bcBlue, bcViolet, bcGray, bcWhite};
+constexpr std::array<TBandColor, 12> MultiplierList
+    = {bcBlack, bcBrown, bcRed, bcOrange, bcYellow, bcGreen, bcBlue, bcViolet, bcGray, bcWhite, bcGold, bcSilver};
+constexpr std::array<TBandColor, 8> CodeToleranceList
+    = {bcBrown, bcRed, bcGreen, bcBlue, bcViolet, bcGold, bcSilver, bcNone};
+constexpr std::array<TBandColor, 8> ValueToleranceList
+    = {bcViolet, bcBlue, bcGreen, bcBrown, bcRed, bcGold, bcSilver, bcNone};
 
-std::vector<std::string_view> Names(const std::vector<TBandColor> &colors)
+template<std::size_t N>
+std::vector<std::string_view> Names(const std::array<TBandColor, N> &colors)
 {
     std::vector<std::string_view> names;
     for (TBandColor color : colors)
@@ -50,14 +55,16 @@ std::vector<std::string_view> Names(const std::vector<TBandColor> &colors)
     return names;
 }
 
-std::optional<TBandColor> ColorAt(const std::vector<TBandColor> &list, int index)
+template<std::size_t N>
+std::optional<TBandColor> ColorAt(const std::array<TBandColor, N> &list, int index)
 {
     if (index < 0 || index >= static_cast<int>(list.size()))
         return std::nullopt;
     return list[static_cast<std::size_t>(index)];
 }
 
-std::optional<int> IndexOf(const std::vector<TBandColor> &list, TBandColor color)
+template<std::size_t N>
+std::optional<int> IndexOf(const std::array<TBandColor, N> &list, TBandColor color)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] == color)
