@@ -49,6 +49,8 @@ void SetupBandrixApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Bandrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0.0"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BANDRIX_APP_ID));
     // The window's font rarely exists outside Windows: proportional Japanese
     // Gothic faces stand in for it, so no text shows missing-glyph boxes.
     QFont::insertSubstitutions(WindowFontFamily(),

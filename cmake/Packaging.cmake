@@ -2,7 +2,6 @@
 # program file. Included from the top level after every target is defined.
 include(GNUInstallDirs)
 
-set(BANDRIX_APP_ID "org.example.Bandrix" CACHE STRING "Desktop and AppStream id of the program")
 set(bandrix_resources_dir ${PROJECT_SOURCE_DIR}/resources)
 
 # Windows: icon, version record and the manifest that asks for the common
