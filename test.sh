@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")"
 . scripts/setup.sh
 
-TEST_PACKAGES="locales xvfb xauth xdotool imagemagick desktop-file-utils appstream"
+TEST_PACKAGES="locales python3 xvfb xauth xdotool imagemagick desktop-file-utils appstream"
 ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
 
 # The number tests also run under a German locale, whose decimal separator is ",".
