@@ -21,6 +21,11 @@ if [ -z "${BANDRIX_E2E_DISPLAY:-}" ]; then
     exec env BANDRIX_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" sh "$0" "$@"
 fi
 
+# A build with AddressSanitizer reports leaks at exit; this one belongs to a
+# system library.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
 work=$(mktemp -d)
 cp "$1" "$work/Bandrix"
 shot=$work/screen.png
