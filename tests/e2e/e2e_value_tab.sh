@@ -8,6 +8,9 @@
 #   e2e_value_tab.sh <built Bandrix program>
 #
 # Exits 77 (skipped) when xvfb-run, xdotool or ImageMagick is missing.
+#
+# Places in the window are "x y" pairs, split into two words on purpose.
+# shellcheck disable=SC2086
 set -eu
 
 SKIPPED=77
@@ -90,25 +93,22 @@ pixel() { # <x> <y> on the screen of the last screenshot -> r,g,b
 }
 
 # Waits until the picture of the value tab shows the colours at the seed
-# points of its slots: <what> then pairs of <x within the picture> <colour>.
+# points of its slots: <what> then <x within the picture>:<colour> for each slot.
 expect_slots() {
     what=$1
     shift
-    set -- "$@"
     tries=0
     while :; do
         import -window root "$shot"
-        read -r left top <<POSITION
-$(window_position)
-POSITION
+        position=$(window_position)
+        left=${position% *}
+        top=${position#* }
         shown=""
         expected=""
-        n=1
-        while [ $n -le $# ]; do
-            eval "x=\${$n}; colour=\${$((n + 1))}"
+        for slot in "$@"; do
+            x=${slot%%:*}
             shown="$shown $(pixel $((left + IMAGE2_X + x)) $((top + IMAGE2_Y + 22)))"
-            expected="$expected $colour"
-            n=$((n + 2))
+            expected="$expected ${slot#*:}"
         done
         [ "$shown" = "$expected" ] && return 0
         tries=$((tries + 1))
@@ -139,7 +139,7 @@ close_by_menu() {
 # First run: convert 4.7 kOhm +-5% on the value tab.
 start
 click $VALUE_TAB
-expect_slots "value tab shown" 53 $BODY 75 $BODY 95 $BODY 113 $BODY
+expect_slots "value tab shown" 53:$BODY 75:$BODY 95:$BODY 113:$BODY
 click $EDIT2
 xdotool type --delay 50 4.7
 click $COMBOBOX6
@@ -150,15 +150,15 @@ sleep 0.5
 keys Down Down Down Down Down Return
 click $EDIT2
 keys Return
-expect_slots "4.7 kOhm +-5%" 53 $YELLOW 75 $VIOLET 95 $RED 113 $GOLD
+expect_slots "4.7 kOhm +-5%" 53:$YELLOW 75:$VIOLET 95:$RED 113:$GOLD
 
 # The kind switch loads the unpainted picture; back on the general kind, Enter converts again.
 click $RADIOBUTTON4
-expect_slots "precision kind" 55 $BODY 71 $BODY 86 $BODY 100 $BODY 113 $BODY
+expect_slots "precision kind" 55:$BODY 71:$BODY 86:$BODY 100:$BODY 113:$BODY
 click $RADIOBUTTON3
-expect_slots "general kind again" 53 $BODY 75 $BODY 95 $BODY 113 $BODY
+expect_slots "general kind again" 53:$BODY 75:$BODY 95:$BODY 113:$BODY
 keys Return
-expect_slots "converted again" 53 $YELLOW 75 $VIOLET 95 $RED 113 $GOLD
+expect_slots "converted again" 53:$YELLOW 75:$VIOLET 95:$RED 113:$GOLD
 
 # Moved as a window manager would move it, then closed.
 xdotool windowmove --sync "$wid" 200 150
@@ -179,6 +179,6 @@ done
 # Second run: back at the saved place, on the value tab.
 start
 [ "$(window_position)" = "200 150" ] || fail "the window came back at $(window_position), not at 200 150"
-expect_slots "value tab after the restart" 53 $BODY 75 $BODY 95 $BODY 113 $BODY
+expect_slots "value tab after the restart" 53:$BODY 75:$BODY 95:$BODY 113:$BODY
 close_by_menu
 echo "passed"
