@@ -6,7 +6,9 @@
 #   and under Xvfb: median wall time, CPU time and peak memory, and the ratio;
 # - the instructions of the Convert handlers per call, counted by callgrind
 #   (bench/handlers), alone and with the painting they cause;
-# - the Google Benchmark figures of the core routines (bench/core).
+# - the Google Benchmark figures of the core routines (bench/core) and of very
+#   long inputs (bench/longinput: a million-character value, a 100,000-byte
+#   settings line).
 # Goals: start-up ratio at most 1.25 in time and 1.2 in peak memory;
 # Button2Click with painting under 300,000 instructions.
 set -eu
@@ -22,7 +24,7 @@ has_target() {
     cmake --build "$BUILD" --target help | grep -q "\.\.\. $1\$"
 }
 targets="bench_startup_bandrix bench_startup_yardstick bench_startup_runner"
-for optional in bench_handlers bench_core; do
+for optional in bench_handlers bench_core bench_longinput; do
     if has_target "$optional"; then
         targets="$targets $optional"
     fi
@@ -32,10 +34,13 @@ cmake --build "$BUILD" --parallel "$(nproc)" --target $targets >/dev/null
 
 STARTUP=$BUILD/bench/startup
 ROWS=$(mktemp)
-trap 'rm -f "$ROWS"' EXIT
+# Qt wants a private runtime folder; without one it warns on every start.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$ROWS" "$XDG_RUNTIME_DIR"' EXIT
 
 row() {
-    printf '| %-44s | %-9s | %12s | %12s | %6s | %-10s |\n' "$@" >>"$ROWS"
+    printf '| %-52s | %-9s | %12s | %12s | %6s | %-10s |\n' "$@" >>"$ROWS"
 }
 
 # <label> <wall A> <cpu A> <peak A> <wall B> <cpu B> <peak B>
@@ -70,7 +75,7 @@ if [ -x "$HANDLERS" ] && command -v valgrind >/dev/null 2>&1; then
     for handler in button1 button2; do
         name=$([ $handler = button1 ] && echo Button1Click || echo Button2Click)
         goal=$([ $handler = button2 ] && echo "< 300000" || echo "")
-        row "$name, instructions per call" "callgrind" "$(count $handler "$CALLS")" "" "" ""
+        row "$name, instructions per call" "callgrind" "$(count $handler "$CALLS")" "" "" "$goal"
         row "$name with painting, instructions per call" "callgrind" "$(count $handler-paint "$CALLS")" "" "" "$goal"
         row "$name with painting, first call" "callgrind" "$(count $handler-paint 1 cold)" "" "" ""
     done
@@ -79,20 +84,24 @@ else
     row "Convert handlers" "skipped" "" "" "" "no valgrind"
 fi
 
-CORE=$BUILD/bench/core/bench_core
-if [ -x "$CORE" ]; then
-    echo "Core routines ..." >&2
-    "$CORE" --benchmark_format=csv 2>/dev/null | awk -F, 'NR > 1 && $1 != "" {
+# <program> <label>: one row per Google Benchmark case, its real time.
+google_benchmark_rows() {
+    if [ ! -x "$1" ]; then
+        row "$2" "skipped" "" "" "" "not built"
+        return
+    fi
+    echo "$2 ..." >&2
+    "$1" --benchmark_format=csv 2>/dev/null | awk -F, 'NR > 1 && $1 != "" {
         gsub(/"/, "", $1); printf "%s %.3f %s\n", $1, $3, $5 }' | while read -r name time unit; do
         goal=""
         case $name in *PrecisionSweep*) goal="< 50 ms" ;; esac
-        row "bench_core $name, $unit (real)" "core" "$time" "" "" "$goal"
+        row "$2 $name, $unit" "$3" "$time" "" "" "$goal"
     done
-else
-    row "bench_core" "skipped" "" "" "" "not built"
-fi
+}
+google_benchmark_rows "$BUILD/bench/core/bench_core" bench_core core
+google_benchmark_rows "$BUILD/bench/longinput/bench_longinput" bench_longinput long
 
-printf '| %-44s | %-9s | %12s | %12s | %6s | %-10s |\n' "measure" "where" "Bandrix" "yardstick" "ratio" "goal"
-printf '|%s|%s|%s|%s|%s|%s|\n' "----------------------------------------------" "-----------" "--------------" \
+printf '| %-52s | %-9s | %12s | %12s | %6s | %-10s |\n' "measure" "where" "Bandrix" "yardstick" "ratio" "goal"
+printf '|%s|%s|%s|%s|%s|%s|\n' "------------------------------------------------------" "-----------" "--------------" \
     "--------------" "--------" "------------"
 cat "$ROWS"
