@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -258,6 +259,8 @@ void TForm1::CreateValueTab()
     Button2 = MakeButton(TabSheet2, QStringLiteral("変換"), QRect(8, 96, 81, 25));
     Button2->setDefault(true);
     Edit2 = MakeEdit(TabSheet2, QRect(104, 16, 65, 20), QStringLiteral("抵抗値の入力"));
+    // The typed value has no length limit: a long paste is checked whole, not cut.
+    Edit2->setMaxLength(std::numeric_limits<int>::max());
     ComboBox7 = MakeList(TabSheet2, ValueToleranceListItems(), QRect(232, 16, 65, 20), 8, QPalette::Base,
                          QStringLiteral("許容差"));
     Edit3 = MakeEdit(TabSheet2, QRect(152, 48, 89, 20), QStringLiteral("カラーコード"));

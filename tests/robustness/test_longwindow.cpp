@@ -120,7 +120,6 @@ private slots:
         Paste(form->Edit2, text);
         const QString held = form->Edit2->text();
         QVERIFY(text.startsWith(held) && held.size() >= 32767);
-        QEXPECT_FAIL("", "the value field keeps at most 32767 characters", Continue);
         QCOMPARE(held.size(), Length);
         Pick(form->ComboBox6, unit);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
@@ -149,7 +148,6 @@ private slots:
             form->close();
         }
         QVERIFY(ReadAll(SettingsFile(*FFolder)).contains("\r\nEdit2=" + held.toLatin1() + "\r\n"));
-        QEXPECT_FAIL("", "the value field keeps at most 32767 characters", Continue);
         QCOMPARE(held.size(), Length);
 
         auto form = Open();
