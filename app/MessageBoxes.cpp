@@ -11,9 +11,20 @@ TMessageSink &InstalledSink()
     return sink;
 }
 
+// A conversion error quotes the whole typed text, which may be a paste of a
+// million characters: the box shows its beginning and its end, so that it
+// opens at once and fits on the screen.
+QString ShownText(const QString &text)
+{
+    constexpr qsizetype Kept = 70;
+    if (text.size() <= 2 * Kept + 20)
+        return text;
+    return text.left(Kept) + QChar(0x2026) + text.right(Kept);
+}
+
 void ShowRealBox(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, caption, ShownText(text), QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -3,8 +3,11 @@
 #include "AppTestSupport.h"
 #include "app/Application.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -74,6 +77,38 @@ private slots:
     }
 
     void emptyTextGetsNoPoint() { QCOMPARE(ErrorReportText(QString()), QString()); }
+
+    // The real box of a conversion error that quotes a pasted million digits
+    // shows the text's beginning and end, not the whole text.
+    void realBoxShowsLongTextShortened_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QStringLiteral("'1-1' は整数ではありません") << true;
+        QTest::newRow("million digits")
+            << QStringLiteral("'%1' は浮動小数点数ではありません").arg(QString(1000000, '9')) << false;
+    }
+
+    void realBoxShowsLongTextShortened()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, whole);
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        });
+        ShowErrorBox(nullptr, QStringLiteral("Bandrix"), message);
+        if (whole) {
+            QCOMPARE(shown, message);
+        } else {
+            QVERIFY(shown.size() < 200);
+            QVERIFY(shown.startsWith(QStringLiteral("'9999")));
+            QVERIFY(shown.endsWith(QStringLiteral("9' は浮動小数点数ではありません")));
+        }
+    }
 
     void decimalSeparatorFromLocale_data()
     {
