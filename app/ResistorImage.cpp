@@ -58,8 +58,9 @@ QString TResistorImage::BandNames() const
 
 void TResistorImage::PictureChanged()
 {
-    // The transparent copy is made once per change, not on every paint.
-    FShown = ShownPicture(Surface.Picture);
+    // A conversion paints several bands in a row: the transparent copy is made
+    // once, at the next paint, not after every band.
+    FShown = QImage();
     const QString names = BandNames();
     setAccessibleDescription(names.isEmpty() ? QString()
                                              : FromUtf8(KindCaption(*FKind)) + QStringLiteral(": ") + names);
@@ -68,8 +69,10 @@ void TResistorImage::PictureChanged()
 
 void TResistorImage::paintEvent(QPaintEvent *)
 {
-    if (FShown.isNull())
+    if (Surface.Picture.isNull())
         return;
+    if (FShown.isNull())
+        FShown = ShownPicture(Surface.Picture);
     QPainter painter(this);
     // On a high-density screen the pixels are enlarged, never blended.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -38,8 +38,11 @@ void FloodFill(QImage &image, QPoint seed, QRgb fill)
 
     const int width = image.width();
     const int height = image.height();
-    auto pixelAt = [&image](int x, int y) {
-        return reinterpret_cast<QRgb *>(image.scanLine(y)) + x;
+    // The picture is detached from its shared copies once, here, not per pixel.
+    QRgb *const pixels = reinterpret_cast<QRgb *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto pixelAt = [pixels, stride](int x, int y) {
+        return pixels + y * stride + x;
     };
 
     // Each pixel is recoloured when it is pushed, so none is pushed twice.
