@@ -161,14 +161,19 @@ QImage ShownPicture(const QImage &picture)
 {
     if (picture.isNull())
         return {};
-    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = shown.pixel(0, shown.height() - 1) & ColorMask;
-    for (int y = 0; y < shown.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            if ((line[x] & ColorMask) == transparent)
-                line[x] = 0;
-        }
+    const QImage source
+        = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    // Premultiplied, so that drawing it blends without another conversion; an
+    // opaque pixel is the same in both forms.
+    QImage shown(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = source.width();
+    const int height = source.height();
+    const QRgb transparent = source.pixel(0, height - 1) & ColorMask;
+    for (int y = 0; y < height; ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(shown.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = (in[x] & ColorMask) == transparent ? 0 : (in[x] | ~ColorMask);
     }
     return shown;
 }
