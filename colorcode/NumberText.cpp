@@ -424,6 +424,21 @@ bool RoundToExtended(const Integer &quotient, int scale, bool sticky, bool negat
     return true;
 }
 
+// Both readers start alike: blanks (0x20 only), then an optional sign.
+// Returns where the digits may begin.
+std::size_t SkipBlanksAndSign(std::string_view text, bool &negative)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
 } // namespace
 
 char DecimalSeparator()
@@ -518,14 +533,8 @@ std::string FloatToStr(long double value)
 long double StrToFloat(std::string_view text)
 {
     const std::size_t end = text.size();
-    std::size_t i = 0;
-    while (i < end && text[i] == ' ')
-        ++i;
     bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     const std::size_t integerStart = i;
     while (i < end && IsDigit(text[i]))
         ++i;
@@ -644,14 +653,8 @@ long double StrToFloat(std::string_view text)
 int StrToInt(std::string_view text)
 {
     const std::size_t end = text.size();
-    std::size_t i = 0;
-    while (i < end && text[i] == ' ')
-        ++i;
     bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     const std::size_t digitsStart = i;
     long long magnitude = 0;
     for (; i < end && IsDigit(text[i]); ++i) {
