@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/MessageBoxes.h"
+#include "app/Unit1.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 struct TShownBox
 {
@@ -47,6 +49,15 @@ inline QString SettingsFile(const QTemporaryDir &folder, const QByteArray &conte
             file.write(content);
     }
     return path;
+}
+
+// A main window on its own settings file, shown and active as after the program start.
+inline std::unique_ptr<TForm1> OpenForm(const QTemporaryDir &folder, const QByteArray &settings = QByteArray())
+{
+    auto form = std::make_unique<TForm1>(SettingsFile(folder, settings));
+    form->show();
+    form->activateWindow();
+    return form;
 }
 
 inline QByteArray ReadAll(const QString &path)

@@ -56,13 +56,7 @@ private:
     std::unique_ptr<QTemporaryDir> FFolder;
     std::unique_ptr<TMessageRecorder> FBoxes;
 
-    std::unique_ptr<TForm1> Open(const QByteArray &settings = QByteArray())
-    {
-        auto form = std::make_unique<TForm1>(SettingsFile(*FFolder, settings));
-        form->show();
-        form->activateWindow();
-        return form;
-    }
+    std::unique_ptr<TForm1> Open(const QByteArray &settings = QByteArray()) { return OpenForm(*FFolder, settings); }
 
     // Converts on the value tab with the unit and tolerance picked from their lists.
     void ConvertValue(TForm1 &form, const QString &value, int unit, int tolerance)

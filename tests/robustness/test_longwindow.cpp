@@ -57,13 +57,7 @@ private:
     std::unique_ptr<QTemporaryDir> FFolder;
     std::unique_ptr<TMessageRecorder> FBoxes;
 
-    std::unique_ptr<TForm1> Open()
-    {
-        auto form = std::make_unique<TForm1>(SettingsFile(*FFolder));
-        form->show();
-        form->activateWindow();
-        return form;
-    }
+    std::unique_ptr<TForm1> Open() { return OpenForm(*FFolder); }
 
 private slots:
     void init()

@@ -103,7 +103,7 @@ void TestCodePage932::everyRepresentableCharacterRoundTrips()
     for (char32_t code = 0; code <= 0xFFFF; ++code) {
         if (code >= 0xD800 && code <= 0xDFFF)
             continue;
-        const QString text{QChar(char16_t(code))};
+        const QString text {QChar(char16_t(code))};
         const QByteArray bytes = ToCodePage932(text);
         if (bytes == "?" && code != u'?')
             continue;

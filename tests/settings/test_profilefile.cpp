@@ -1,27 +1,10 @@
 // The profile-file convention on its own: how values are found and read, how
 // writes change the lines, and the cut of long texts.
+#include "FileBytes.h"
 #include "app/ProfileFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray ReadFileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool WriteFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class TestProfileFile : public QObject
 {

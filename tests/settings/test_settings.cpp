@@ -1,6 +1,7 @@
 // Bandrix.ini as the window sees it: the eighteen keys on real files, the
 // values mended to states the window can reach, saves that never leave a
 // damaged file, and where the file lives.
+#include "FileBytes.h"
 #include "app/CodePage932.h"
 #include "app/ProfileFile.h"
 #include "app/Settings.h"
@@ -21,20 +22,6 @@
 #endif
 
 namespace {
-
-QByteArray ReadFileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool WriteFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 constexpr QFileDevice::Permissions ReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner
     | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
