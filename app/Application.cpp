@@ -5,6 +5,7 @@
 #include "resources/ProgramIcon.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 
 TBandrixApplication::TBandrixApplication(int &argc, char **argv)
@@ -32,9 +33,41 @@ bool TBandrixApplication::event(QEvent *event)
     return QApplication::event(event);
 }
 
+namespace {
+
+const QString DesignedFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Proportional Japanese Gothic faces that stand in for the designed family
+// where it is not installed, most alike first.
+QStringList StandInFamilies()
+{
+    return {QStringLiteral("IPAPGothic"),         QStringLiteral("IPAexGothic"),  QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"), QStringLiteral("VL PGothic"),
+            QStringLiteral("IPAGothic")};
+}
+
+// Asking the toolkit for a family that is not installed makes it search for
+// fallbacks each time a font is first used, which costs more than the rest of
+// the window's start together; the family that will actually be drawn is
+// therefore looked up once and named directly.
+QString ResolveWindowFontFamily()
+{
+    if (QFontDatabase::hasFamily(DesignedFamily))
+        return DesignedFamily;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : StandInFamilies()) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return DesignedFamily;
+}
+
+} // namespace
+
 QString WindowFontFamily()
 {
-    return QStringLiteral("ＭＳ Ｐゴシック");
+    static const QString family = ResolveWindowFontFamily();
+    return family;
 }
 
 QFont WindowFont()
@@ -51,13 +84,9 @@ void SetupBandrixApplication()
     QApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BANDRIX_APP_ID));
-    // The window's font rarely exists outside Windows: proportional Japanese
-    // Gothic faces stand in for it, so no text shows missing-glyph boxes.
-    QFont::insertSubstitutions(WindowFontFamily(),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
-                                QStringLiteral("TakaoPGothic"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("IPAGothic")});
+    // Fonts that still ask for the designed family by name (the About box's)
+    // get a stand-in, so no text shows missing-glyph boxes.
+    QFont::insertSubstitutions(DesignedFamily, StandInFamilies());
     // Menus, list pop-ups and message boxes are windows of their own and do
     // not inherit the main window's font.
     QApplication::setFont(WindowFont());

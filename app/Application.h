@@ -20,7 +20,9 @@ protected:
 // Names, version, font and decimal separator; also used by the window tests.
 void SetupBandrixApplication();
 
-// The family every window of the program asks for, 12 pixels high.
+// The family the program's windows are drawn in, 12 pixels high: "ＭＳ Ｐゴシック"
+// where it is installed, else the first installed Japanese Gothic standing in
+// for it. Looked up once, on the first call, which needs the application object.
 QString WindowFontFamily();
 QFont WindowFont();
 
