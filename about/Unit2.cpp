@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,7 @@ QImage PlaceholderIcon()
 // The layout was drawn for one particular font; with the font the desktop
 // substitutes a text may need a pixel or two more. A label keeps its designed
 // place and grows to its text, so that no letter and no underline is cut off.
-void Place(QLabel *label, const QRect &designed)
+void FitToText(QLabel *label, const QRect &designed)
 {
     QSize needed = label->sizeHint();
     if (label->wordWrap())
@@ -102,7 +103,7 @@ QImage ProgramIconImage()
     return image;
 }
 
-TAboutBox::TAboutBox(QWidget *parent)
+TAboutBox::TAboutBox(QWidget *parent, TFitting fitting)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -153,20 +154,30 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProductName = makeLabel("ProductName", QStringLiteral("Bandrix"));
     Version = makeLabel("Version", QStringLiteral("ver 1.20"));
 
-    Place(ProgramIcon, QRect(16, 16, 49, 49));
-    Place(ProductName, QRect(88, 24, 57, 12));
-    Place(Version, QRect(184, 24, 40, 12));
-    Place(Copyright, QRect(72, 48, 218, 12));
-    Place(Comments, QRect(24, 80, 250, 36));
-    Place(URL, QRect(24, 120, 123, 12));
-    Place(MAIL, QRect(160, 120, 105, 12));
-
+    PlaceLabels(fitting == ftNow);
     OKButton->setFocus();
+}
+
+void TAboutBox::PlaceLabels(bool fitToText)
+{
+    const std::pair<QLabel *, QRect> places[] = {
+        {ProgramIcon, QRect(16, 16, 49, 49)}, {ProductName, QRect(88, 24, 57, 12)}, {Version, QRect(184, 24, 40, 12)},
+        {Copyright, QRect(72, 48, 218, 12)},  {Comments, QRect(24, 80, 250, 36)},   {URL, QRect(24, 120, 123, 12)},
+        {MAIL, QRect(160, 120, 105, 12)}};
+    for (const auto &[label, designed] : places) {
+        if (fitToText)
+            FitToText(label, designed);
+        else
+            label->setGeometry(designed);
+    }
+    FFitted = fitToText;
 }
 
 void TAboutBox::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        if (!FFitted)
+            PlaceLabels(true);
         // Placing the box ourselves also keeps the dialog from re-centring it on every showing.
         if (!FPlaced) {
             const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();

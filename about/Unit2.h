@@ -15,7 +15,12 @@ class TAboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    // When the labels are fitted to their texts. Measuring the texts first has
+    // to find the font that stands in for the box's, which is costly; a box made
+    // hidden at the program's start leaves that to its first showing.
+    enum TFitting { ftNow, ftOnFirstShow };
+
+    explicit TAboutBox(QWidget *parent = nullptr, TFitting fitting = ftNow);
 
     void setVisible(bool visible) override;
 
@@ -29,6 +34,10 @@ public:
     QLabel *Version;
 
 private:
+    // At their designed places, grown to their texts or not (yet).
+    void PlaceLabels(bool fitToText);
+
+    bool FFitted = false;
     bool FPlaced = false;
     QPoint FLastPos;
 };
