@@ -187,7 +187,15 @@ TProfileFile::TLoadResult TProfileFile::Load(const QString &path)
         return TLoadResult::Missing;
     if (!file.open(QIODevice::ReadOnly))
         return TLoadResult::Unreadable;
-    const QByteArray contents = file.read(MaxFileBytes + 1);
+    // A read sets aside as many bytes as it is asked for, so it asks for the
+    // size the file gives and one byte more. Only a file that gives none (a
+    // pipe, a device) or grows meanwhile is read on up to the limit.
+    const qint64 size = file.size();
+    if (size > MaxFileBytes)
+        return TLoadResult::Unreadable;
+    QByteArray contents = file.read(size + 1);
+    if (contents.size() > size && file.error() == QFileDevice::NoError)
+        contents += file.read(MaxFileBytes + 1 - contents.size());
     if (file.error() != QFileDevice::NoError || contents.size() > MaxFileBytes)
         return TLoadResult::Unreadable;
     Lines = SplitLines(contents);
