@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,7 +104,7 @@ QImage ProgramIconImage()
     return image;
 }
 
-TAboutBox::TAboutBox(QWidget *parent, TFitting fitting)
+TAboutBox::TAboutBox(QWidget *parent, TFinishing finishing)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -148,36 +149,39 @@ TAboutBox::TAboutBox(QWidget *parent, TFitting fitting)
                                         "なるべくBBSの方をご利用下さい。"));
     Comments->setWordWrap(true);
     ProgramIcon = makeLabel("ProgramIcon", QString());
-    ProgramIcon->setPixmap(
-        QPixmap::fromImage(ProgramIconImage().scaled(49, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     Copyright = makeLabel("Copyright", QString::fromUtf8(BANDRIX_COPYRIGHT));
     ProductName = makeLabel("ProductName", QStringLiteral("Bandrix"));
     Version = makeLabel("Version", QStringLiteral("ver 1.20"));
 
-    PlaceLabels(fitting == ftNow);
+    for (const auto &[label, designed] : DesignedPlaces())
+        label->setGeometry(designed);
     OKButton->setFocus();
+    if (finishing == fnNow)
+        Finish();
 }
 
-void TAboutBox::PlaceLabels(bool fitToText)
+std::vector<std::pair<QLabel *, QRect>> TAboutBox::DesignedPlaces() const
 {
-    const std::pair<QLabel *, QRect> places[] = {
-        {ProgramIcon, QRect(16, 16, 49, 49)}, {ProductName, QRect(88, 24, 57, 12)}, {Version, QRect(184, 24, 40, 12)},
-        {Copyright, QRect(72, 48, 218, 12)},  {Comments, QRect(24, 80, 250, 36)},   {URL, QRect(24, 120, 123, 12)},
-        {MAIL, QRect(160, 120, 105, 12)}};
-    for (const auto &[label, designed] : places) {
-        if (fitToText)
-            FitToText(label, designed);
-        else
-            label->setGeometry(designed);
-    }
-    FFitted = fitToText;
+    return {{ProgramIcon, QRect(16, 16, 49, 49)}, {ProductName, QRect(88, 24, 57, 12)},
+            {Version, QRect(184, 24, 40, 12)},    {Copyright, QRect(72, 48, 218, 12)},
+            {Comments, QRect(24, 80, 250, 36)},   {URL, QRect(24, 120, 123, 12)},
+            {MAIL, QRect(160, 120, 105, 12)}};
+}
+
+void TAboutBox::Finish()
+{
+    ProgramIcon->setPixmap(
+        QPixmap::fromImage(ProgramIconImage().scaled(49, 49, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    for (const auto &[label, designed] : DesignedPlaces())
+        FitToText(label, designed);
+    FFinished = true;
 }
 
 void TAboutBox::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        if (!FFitted)
-            PlaceLabels(true);
+        if (!FFinished)
+            Finish();
         // Placing the box ourselves also keeps the dialog from re-centring it on every showing.
         if (!FPlaced) {
             const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();

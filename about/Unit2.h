@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -15,12 +18,13 @@ class TAboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    // When the labels are fitted to their texts. Measuring the texts first has
-    // to find the font that stands in for the box's, which is costly; a box made
-    // hidden at the program's start leaves that to its first showing.
-    enum TFitting { ftNow, ftOnFirstShow };
+    // When the box gets its picture and fits its labels to their texts. That
+    // costs more than the rest of the box: the picture is decoded, and the
+    // texts can only be measured once the font standing in for the box's is
+    // found. A box made hidden at the program's start leaves it to its first showing.
+    enum TFinishing { fnNow, fnOnFirstShow };
 
-    explicit TAboutBox(QWidget *parent = nullptr, TFitting fitting = ftNow);
+    explicit TAboutBox(QWidget *parent = nullptr, TFinishing finishing = fnNow);
 
     void setVisible(bool visible) override;
 
@@ -34,10 +38,10 @@ public:
     QLabel *Version;
 
 private:
-    // At their designed places, grown to their texts or not (yet).
-    void PlaceLabels(bool fitToText);
+    std::vector<std::pair<QLabel *, QRect>> DesignedPlaces() const;
+    void Finish();
 
-    bool FFitted = false;
+    bool FFinished = false;
     bool FPlaced = false;
     QPoint FLastPos;
 };

@@ -75,7 +75,7 @@ int RunBandrix(int &argc, char **argv, const TStartHooks &hooks)
         SetupBandrixApplication();
         {
             TForm1 form1(hooks.SettingsPath);
-            form1.AboutBox = new TAboutBox(&form1, TAboutBox::ftOnFirstShow);
+            form1.AboutBox = new TAboutBox(&form1, TAboutBox::fnOnFirstShow);
             if (hooks.FirstPaint)
                 new TFirstPaintWatch(form1, hooks.FirstPaint);
             form1.show();
