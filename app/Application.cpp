@@ -37,24 +37,26 @@ namespace {
 
 const QString DesignedFamily = QStringLiteral("ＭＳ Ｐゴシック");
 
-// Proportional Japanese Gothic faces that stand in for the designed family
-// where it is not installed, most alike first.
+// What stands in for the designed family where it is not installed under that
+// name: first the same face under its English name, then proportional Japanese
+// Gothic faces, most alike first.
 QStringList StandInFamilies()
 {
-    return {QStringLiteral("IPAPGothic"),         QStringLiteral("IPAexGothic"),  QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"), QStringLiteral("VL PGothic"),
-            QStringLiteral("IPAGothic")};
+    return {QStringLiteral("MS PGothic"),       QStringLiteral("IPAPGothic"),         QStringLiteral("IPAexGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"), QStringLiteral("TakaoPGothic"),
+            QStringLiteral("VL PGothic"),       QStringLiteral("IPAGothic")};
 }
 
 // Asking the toolkit for a family that is not installed makes it search for
 // fallbacks each time a font is first used, which costs more than the rest of
 // the window's start together; the family that will actually be drawn is
-// therefore looked up once and named directly.
+// therefore looked up once, among the installed families' names, and named
+// directly.
 QString ResolveWindowFontFamily()
 {
-    if (QFontDatabase::hasFamily(DesignedFamily))
-        return DesignedFamily;
     const QStringList installed = QFontDatabase::families();
+    if (installed.contains(DesignedFamily, Qt::CaseInsensitive))
+        return DesignedFamily;
     for (const QString &family : StandInFamilies()) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;
