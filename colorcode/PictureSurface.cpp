@@ -4,6 +4,7 @@
 // colours compare exactly, which the flood fill relies on.
 #include "colorcode/PictureSurface.h"
 
+#include <QImageReader>
 #include <QtGlobal>
 #include <array>
 #include <vector>
@@ -14,7 +15,10 @@ constexpr QRgb ColorMask = 0x00FFFFFF;
 
 QImage DecodePicture(const char *path)
 {
-    QImage image(QString::fromLatin1(path));
+    // Read as the bitmap it is: guessing the format would load every image plugin at start.
+    QImageReader reader(QString::fromLatin1(path), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     // Both pictures are part of the program; without them it is not built right.
     if (image.isNull() || image.size() != QSize(192, 44))
         qFatal("Resistor picture %s is missing from the program's resources", path);
