@@ -37,6 +37,7 @@ private slots:
     void controlsKeepTheirPlaces();
     void layoutHasNoOverlaps();
     void programIconBackgroundIsTransparent();
+    void boxFinishedOnFirstShowingMatchesOneFinishedAtOnce();
     void closesWithResult_data();
     void closesWithResult();
     void firstShowingIsCentredLaterOnesWhereItWasLeft();
@@ -159,6 +160,28 @@ void TestAboutBox::programIconBackgroundIsTransparent()
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(cyan, 0);
     QVERIFY(clear > 0 && clear < 49 * 49);
+}
+
+// The program makes its box at start but measures the labels and decodes the
+// picture only when it is first shown; shown, it must look like a box finished at once.
+void TestAboutBox::boxFinishedOnFirstShowingMatchesOneFinishedAtOnce()
+{
+    TAboutBox now;
+    TAboutBox later(nullptr, TAboutBox::fnOnFirstShow);
+    const auto controls = [](TAboutBox &box) {
+        return QList<QWidget *> {box.OKButton,    box.MAIL,      box.URL,         box.Comments,
+                                 box.ProgramIcon, box.Copyright, box.ProductName, box.Version};
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        const QList<QWidget *> expected = controls(now);
+        const QList<QWidget *> actual = controls(later);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(actual[i]->geometry(), expected[i]->geometry());
+        QCOMPARE(later.ProgramIcon->pixmap().toImage(), now.ProgramIcon->pixmap().toImage());
+        later.hide();
+    }
 }
 
 void TestAboutBox::closesWithResult_data()
