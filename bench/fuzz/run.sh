@@ -9,11 +9,6 @@
 # 180 seconds each. 0 seconds only builds. New inputs go to a working corpus
 # in build-bench/fuzz/; the committed seeds in bench/fuzz/corpus/ are read,
 # never changed. A crash leaves its input in build-bench/fuzz/artifacts/.
-#
-# The settings target explores without AddressSanitizer: every settings load
-# asks for a 16 MiB read buffer, which AddressSanitizer fills page by page,
-# slowing it to a few inputs a second. A second build with AddressSanitizer
-# then replays the whole corpus it found.
 set -eu
 cd "$(dirname "$0")/../.."
 ROOT=$(pwd)
@@ -24,8 +19,7 @@ TARGETS=${*:-numbertext reducevalue settings}
 
 CXX=${CXX_FUZZ:-clang++}
 FLAGS="-std=c++17 -g -O1 -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Wall -Wextra -I$ROOT"
-WITH_ASAN="-fsanitize=fuzzer,address,undefined"
-WITHOUT_ASAN="-fsanitize=fuzzer,undefined"
+SANITIZERS="-fsanitize=fuzzer,address,undefined"
 QT_FLAGS="$(pkg-config --cflags Qt6Core)"
 QT_LIBS="$(pkg-config --libs Qt6Core)"
 
@@ -39,7 +33,7 @@ sources() {
 }
 
 mkdir -p "$OUT/artifacts"
-build() { # <target> <binary> <sanitizer flags>
+build() { # <target> <binary>
     echo "== building $2"
     extra=""
     libs=""
@@ -48,16 +42,11 @@ build() { # <target> <binary> <sanitizer flags>
         libs="$QT_LIBS"
     fi
     # shellcheck disable=SC2046,SC2086
-    $CXX $FLAGS $3 $extra -o "$2" "bench/fuzz/fuzz_$1.cpp" $(sources "$1") $libs
+    $CXX $FLAGS $SANITIZERS $extra -o "$2" "bench/fuzz/fuzz_$1.cpp" $(sources "$1") $libs
 }
 
 for target in $TARGETS; do
-    if [ "$target" = settings ]; then
-        build settings "$OUT/fuzz_settings" "$WITHOUT_ASAN"
-        build settings "$OUT/fuzz_settings_asan" "$WITH_ASAN"
-    else
-        build "$target" "$OUT/fuzz_$target" "$WITH_ASAN"
-    fi
+    build "$target" "$OUT/fuzz_$target"
 done
 
 [ "$SECONDS_EACH" -gt 0 ] || exit 0
@@ -71,11 +60,5 @@ for target in $TARGETS; do
         -print_final_stats=1 -artifact_prefix="$OUT/artifacts/$target-" \
         "$work" "bench/fuzz/corpus/$target" 2>"$OUT/$target.log" || status=1
     tail -n 25 "$OUT/$target.log"
-    if [ "$target" = settings ]; then
-        echo "== replaying the settings corpus with AddressSanitizer"
-        "$OUT/fuzz_settings_asan" -runs=0 -timeout=30 -max_len=8192 -artifact_prefix="$OUT/artifacts/settings-asan-" \
-            "$work" "bench/fuzz/corpus/settings" 2>"$OUT/settings-asan.log" || status=1
-        tail -n 5 "$OUT/settings-asan.log"
-    fi
 done
 exit $status
