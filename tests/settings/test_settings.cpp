@@ -6,7 +6,6 @@
 #include "app/ProfileFile.h"
 #include "app/Settings.h"
 #include "colorcode/BandrixError.h"
-#include "colorcode/ColorCode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -133,21 +133,12 @@ int Field(const TFormSettings &s, const QString &name)
     qFatal("unknown field %s", qPrintable(name));
 }
 
-// Asked when needed: the item lists are built on first use.
+// Items of ComboBox1 ... ComboBox7, as the window shows them.
+constexpr std::array<int, 7> ListSizes = {10, 10, 10, 12, 8, 3, 8};
+
 qsizetype ListSize(int list)
 {
-    switch (list) {
-    case 3:
-        return qsizetype(MultiplierListItems().size());
-    case 4:
-        return qsizetype(CodeToleranceListItems().size());
-    case 5:
-        return qsizetype(UnitListItems().size());
-    case 6:
-        return qsizetype(ValueToleranceListItems().size());
-    default:
-        return qsizetype(DigitListItems().size());
-    }
+    return ListSizes.at(std::size_t(list));
 }
 
 // What the window can show: a selection in every list, a page and a kind on each page.
