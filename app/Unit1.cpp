@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <array>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -92,6 +93,17 @@ void SetRadioChecked(QRadioButton *button, bool checked)
     button->setAutoExclusive(false);
     button->setChecked(false);
     button->setAutoExclusive(true);
+}
+
+// The Tab key visits the controls in the order given.
+void SetTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 // A radio button takes part in the Tab order only while it is checked.
@@ -236,15 +248,8 @@ void TForm1::CreateCodeTab()
     Button3 = MakeButton(TabSheet1, QStringLiteral("コピー"), QRect(248, 98, 49, 25));
     Button3->setAccessibleDescription(QStringLiteral("抵抗値をクリップボードにコピー"));
 
-    QWidget::setTabOrder(RadioButton1, RadioButton2);
-    QWidget::setTabOrder(RadioButton2, Button1);
-    QWidget::setTabOrder(Button1, ComboBox1);
-    QWidget::setTabOrder(ComboBox1, ComboBox2);
-    QWidget::setTabOrder(ComboBox2, ComboBox3);
-    QWidget::setTabOrder(ComboBox3, ComboBox4);
-    QWidget::setTabOrder(ComboBox4, ComboBox5);
-    QWidget::setTabOrder(ComboBox5, Edit1);
-    QWidget::setTabOrder(Edit1, Button3);
+    SetTabOrder(
+        {RadioButton1, RadioButton2, Button1, ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, Edit1, Button3});
     KeepRadioTabStops(RadioButton1, RadioButton2);
 }
 
@@ -272,14 +277,7 @@ void TForm1::CreateValueTab()
     Image2->setGeometry(104, 72, 201, 49);
     Image2->setAccessibleName(QStringLiteral("抵抗の図"));
 
-    QWidget::setTabOrder(Button3, RadioButton3);
-    QWidget::setTabOrder(RadioButton3, RadioButton4);
-    QWidget::setTabOrder(RadioButton4, Button2);
-    QWidget::setTabOrder(Button2, Edit2);
-    QWidget::setTabOrder(Edit2, ComboBox7);
-    QWidget::setTabOrder(ComboBox7, Edit3);
-    QWidget::setTabOrder(Edit3, ComboBox6);
-    QWidget::setTabOrder(ComboBox6, Button4);
+    SetTabOrder({Button3, RadioButton3, RadioButton4, Button2, Edit2, ComboBox7, Edit3, ComboBox6, Button4});
     KeepRadioTabStops(RadioButton3, RadioButton4);
 }
 
